@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFont>
+
+// The labels' heavy sans at an em of `pixels`, from the font file built
+// into the program (registered on first use), never from the system.
+QFont embeddedFont(int pixels);
