@@ -44,7 +44,9 @@ TEST(Shuffle, PropertiesOnEveryLevelFromManyPointsOfTheSequence) {
       EXPECT_EQ(spare.top, g.bottomTop());
       for (const auto& hole : seq.holes) ASSERT_TRUE(onLevelCell(g, hole.left, hole.top)) << hole.left << "," << hole.top;
       for (int i = 0; i < kTilesPerSet; ++i) {
-        if (!g.contains(i)) EXPECT_EQ(form.tile(l.ferry, i).top, kParkTop) << i;
+        if (!g.contains(i)) {
+          EXPECT_EQ(form.tile(l.ferry, i).top, kParkTop) << i;
+        }
       }
       if (l.grid == Grid::g6x5)
         for (int i : {0, 7, 14, 21, 28}) {

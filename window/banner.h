@@ -34,12 +34,12 @@ inline constexpr std::int16_t kBannerCellHeight = 80;
 
 namespace banner_glyphs {
 
-// K and T at once: the T's top bar over a K's stem and arms; the upper arm
-// runs up into the bar and leaves a small triangular counter.
-inline constexpr BannerPoint kKTOuter[] = {{0, 0},   {48, 0},  {48, 16}, {16, 48}, {48, 80},
-                                           {32, 80}, {16, 64}, {16, 80}, {0, 80}};
-inline constexpr BannerPoint kKTCounter[] = {{16, 16}, {32, 16}, {16, 32}};
-inline constexpr BannerLoop kKT[] = {kKTOuter, kKTCounter};
+// K and T at once: a T whose bar, left of the centred stem, is met on the
+// right by a K's two arms running out of the stem to the cell's corners.
+inline constexpr BannerPoint kKTOuter[] = {{0, 0},   {32, 0},  {32, 16}, {48, 0},  {48, 24},
+                                           {32, 40}, {48, 56}, {48, 80}, {32, 64}, {32, 80},
+                                           {16, 80}, {16, 16}, {0, 16}};
+inline constexpr BannerLoop kKT[] = {kKTOuter};
 
 inline constexpr BannerPoint kEOuter[] = {{0, 0},   {48, 0},  {48, 16}, {16, 16}, {16, 32}, {40, 32},
                                           {40, 48}, {16, 48}, {16, 64}, {48, 64}, {48, 80}, {0, 80}};

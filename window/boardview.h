@@ -10,6 +10,7 @@
 
 #include "board/form.h"
 #include "board/hittest.h"
+#include "board/layout.h"
 #include "pictures.h"
 
 class BoardView final : public QWidget {
