@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "board/shuffle.h"
 
-#include <cmath>
-
 #include "board/slide.h"
 
 namespace puzzle {
@@ -10,14 +8,17 @@ namespace puzzle {
 void shuffle(Form& form, RandomSequence& sequence, Ferry ferry, Grid shuffleGrid) {
   const ShuffleRow& s = shuffleRow(shuffleGrid);
   const SlideBounds b = bounds(s.caller);
+  const double n = s.n;
+  const int k = s.k;
   for (int pass = 0; pass < kShufflePasses; ++pass) {
     form.moved = 0;
-    float pick;
+    std::int16_t pick;
     do {
-      // The product is formed in double, so floor(r * n) never reaches n.
-      pick = static_cast<float>(std::floor(static_cast<double>(sequence.next()) * s.n) + s.k);
+      // The product is formed in double, so floor(r * n) never reaches n;
+      // it is never negative, so truncation is the floor.
+      pick = static_cast<std::int16_t>(static_cast<int>(static_cast<double>(sequence.next()) * n) + k);
     } while (pick == form.lastmoved);
-    slidetile(form, ferry, static_cast<std::int16_t>(pick), b, Mover::shuffle);
+    slidetile(form, ferry, pick, b, Mover::shuffle);
   }
 }
 
