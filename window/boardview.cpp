@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "boardview.h"
+#include "window/boardview.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "banner.h"
+#include "window/banner.h"
 #include "board/changes.h"
 #include "board/layout.h"
-#include "embeddedfont.h"
+#include "window/embeddedfont.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "board/form.h"
 #include "board/hittest.h"
 #include "board/layout.h"
-#include "pictures.h"
+#include "window/pictures.h"
 
 class BoardView final : public QWidget {
  public:

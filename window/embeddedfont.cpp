@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "embeddedfont.h"
+#include "window/embeddedfont.h"
 
 #include <QFontDatabase>
 #include <QStringList>

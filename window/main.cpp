@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
-#include "puzzlewindow.h"
+#include "window/puzzlewindow.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

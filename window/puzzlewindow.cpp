@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "puzzlewindow.h"
+#include "window/puzzlewindow.h"
 
 #include <QAction>
 #include <QIcon>
@@ -11,7 +11,7 @@
 
 #include "board/layout.h"
 #include "board/levels.h"
-#include "boardview.h"
+#include "window/boardview.h"
 #include "play/click.h"
 
 namespace {
@@ -26,9 +26,6 @@ frmkmrtolvane::frmkmrtolvane() : view_(new BoardView(form_, this)) {
   icon.addFile(QStringLiteral(":/icons/icon16.png"));
   icon.addFile(QStringLiteral(":/icons/icon32.png"));
   setWindowIcon(icon);
-  QPalette black = palette();
-  black.setColor(QPalette::Window, Qt::black);
-  setPalette(black);
   setCentralWidget(view_);
   buildMenu();
   view_->onTileClicked = [this](puzzle::TileRef tile) {
