@@ -29,12 +29,12 @@ std::vector<std::string> brokenRules(const Form& form) {
   for (int f = 0; f < kFerries; ++f)
     for (int i = 0; i < kTilesPerSet; ++i) {
       const Tile& t = form.tile(ferryAt(f), i);
-      const std::string name = std::string(kFerryRows[static_cast<std::size_t>(f)].code) + " " + std::to_string(i);
+      const auto name = [&] { return std::string(kFerryRows[static_cast<std::size_t>(f)].code) + " " + std::to_string(i); };
       const bool ofLevel = ferryAt(f) == l.ferry && g.contains(i);
-      if (t.visible != ofLevel) fail(name + (ofLevel ? " hidden" : " shown"));
-      if (!t.visible && t.top != kParkTop) fail(name + " hidden off Top 200");
-      if (t.visible && t.enabled == solved) fail(name + (solved ? " enabled when solved" : " disabled in play"));
-      if (t.visible && !taken.insert({t.left, t.top}).second) fail(name + " shares its place");
+      if (t.visible != ofLevel) fail(name() + (ofLevel ? " hidden" : " shown"));
+      if (!t.visible && t.top != kParkTop) fail(name() + " hidden off Top 200");
+      if (t.visible && t.enabled == solved) fail(name() + (solved ? " enabled when solved" : " disabled in play"));
+      if (t.visible && !taken.insert({t.left, t.top}).second) fail(name() + " shares its place");
     }
 
   // 3. Every shown tile on a cell of the grid or (the spare tile only) in

@@ -19,6 +19,12 @@ constexpr std::size_t kMaxTracked = 3;
 
 [[noreturn]] void fail(const std::string& why) { throw std::runtime_error("solve: " + why); }
 
+const LevelRow& markedLevel(const Form& form) {
+  const int level = currentLevel(form);
+  if (level < 0) fail("no level is marked");
+  return kLevelRows[static_cast<std::size_t>(level)];
+}
+
 // Finishes the rows top-down until two are left, then those two column by
 // column, then the last 2 x 2 block. Each step searches breadth-first over
 // the cells of the tiles it places and of the hole, moving the hole only
@@ -50,21 +56,18 @@ class Solver {
   Ferry ferry_;
   GridRow grid_;
   int width_, height_;
-  std::array<std::int16_t, kTilesPerSet> at_;  // the tile on each grid cell
+  std::array<std::int16_t, kTilesPerSet> at_{};  // the tile on each grid cell
   std::array<bool, kTilesPerSet> finished_{};
-  int hole_;
+  int hole_ = -1;
   std::vector<std::int16_t> clicks_;
 };
 
-Solver::Solver(const Form& form) : form_(form) {
-  const int level = currentLevel(form);
-  if (level < 0) fail("no level is marked");
-  const LevelRow& l = kLevelRows[static_cast<std::size_t>(level)];
-  ferry_ = l.ferry;
-  grid_ = row(l.grid);
-  width_ = grid_.columns();
-  height_ = grid_.rows();
-
+Solver::Solver(const Form& form)
+    : form_(form),
+      ferry_(markedLevel(form).ferry),
+      grid_(row(markedLevel(form).grid)),
+      width_(grid_.columns()),
+      height_(grid_.rows()) {
   const Tile& spare = form.tile(ferry_, grid_.sparetile());
   if (spare.left != kSpareLeft || spare.top != grid_.bottomTop()) fail("the spare tile is not in the spare cell");
   at_.fill(kNoTile);
