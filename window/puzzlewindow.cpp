@@ -2,8 +2,8 @@
 #include "window/puzzlewindow.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QScreen>
@@ -11,8 +11,8 @@
 
 #include "board/layout.h"
 #include "board/levels.h"
-#include "window/boardview.h"
 #include "play/click.h"
+#include "window/boardview.h"
 
 namespace {
 constexpr int kTimer1Interval = 10;  // ms
@@ -21,6 +21,7 @@ constexpr qint64 kSettleMs = 300;
 }  // namespace
 
 frmkmrtolvane::frmkmrtolvane() : view_(new BoardView(form_, this)) {
+  setObjectName(QStringLiteral("frmkmrtolvane"));
   setWindowTitle(QStringLiteral("KELDORAN: TOLVANE"));
   QIcon icon;
   icon.addFile(QStringLiteral(":/icons/icon16.png"));
@@ -92,7 +93,7 @@ void frmkmrtolvane::timerEvent(QTimerEvent* event) {
 // part of a resize or a maximise/restore is undone.
 void frmkmrtolvane::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  if (windowState() == Qt::WindowNoState && event->pos() != home_) QTimer::singleShot(0, this, [this] { putBack(); });
+  if (windowState() == Qt::WindowNoState) QTimer::singleShot(0, this, &frmkmrtolvane::putBack);
 }
 
 void frmkmrtolvane::putBack() {
