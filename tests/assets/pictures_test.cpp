@@ -3,10 +3,10 @@
 
 #include <QFile>
 #include <QImage>
-#include <QString>
 #include <QRect>
+#include <QSize>
+#include <QString>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -99,13 +99,17 @@ TEST_P(FerryPicture, IsA700x500TrueColourPngWithoutAlpha) {
 }
 
 TEST_P(FerryPicture, EveryTileShowsStructure) {
-  const std::vector<std::vector<double>> tiles = tilesOf(loadPicture(GetParam()));
+  const QImage image = loadPicture(GetParam());
+  ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
+  const std::vector<std::vector<double>> tiles = tilesOf(image);
   for (std::size_t i = 0; i < tiles.size(); ++i)
     EXPECT_GE(largestChannelDeviation(tiles[i]), 4.0) << "tile " << i << " of " << GetParam() << " is nearly flat";
 }
 
 TEST_P(FerryPicture, NoTwoTilesLookAlike) {
-  const std::vector<std::vector<double>> tiles = tilesOf(loadPicture(GetParam()));
+  const QImage image = loadPicture(GetParam());
+  ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
+  const std::vector<std::vector<double>> tiles = tilesOf(image);
   double closest = 1e9;
   std::size_t first = 0, second = 0;
   for (std::size_t i = 0; i < tiles.size(); ++i)
