@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include "board/layout.h"
@@ -34,7 +35,7 @@ frmkmrtolvane::frmkmrtolvane() : view_(new BoardView(form_, this)) {
   };
 
   resize(puzzle::kClientWidth, puzzle::kClientHeight + menuBar()->sizeHint().height());
-  home_ = screen()->availableGeometry().center() - QPoint(width() / 2, height() / 2);
+  home_ = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()).topLeft();
   move(home_);
   sinceResizeOrStateChange_.start();
   timer1_.start(kTimer1Interval, Qt::PreciseTimer, this);
