@@ -9,7 +9,7 @@ namespace puzzle {
 
 void checkSolved(Form& form, Grid grid) {
   // A blank stands where a sign would; the count is never negative.
-  form.lblhits.text = " " + std::to_string(form.hits);
+  form.lblhits.text = std::string(" ").append(std::to_string(form.hits));
   if (form.hits != row(grid).fullCount()) return;
 
   for (LineShape& l : form.line2) l.visible = false;
