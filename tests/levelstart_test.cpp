@@ -6,18 +6,14 @@
 #include "fixture.h"
 #include "invariants.h"
 #include "play/click.h"
+#include "sequences.h"
 
 namespace puzzle {
 namespace {
 
 using testing::boardOf;
+using testing::advancedBy;
 using testing::brokenRules;
-
-Pcg32Sequence advancedBy(int values) {
-  Pcg32Sequence s;
-  for (int i = 0; i < values; ++i) s.next();
-  return s;
-}
 
 // Where every tile of every tileset stands after each of the fifteen starts.
 TEST(LevelStart, LaysOutEachLevel) {

@@ -27,6 +27,13 @@ class ScriptedSequence final : public RandomSequence {
   std::size_t taken_ = 0;
 };
 
+// The program's sequence after `values` values have been taken.
+inline Pcg32Sequence advancedBy(int values) {
+  Pcg32Sequence s;
+  for (int i = 0; i < values; ++i) s.next();
+  return s;
+}
+
 // The value whose draw floor(r * n) + k picks `tile`.
 inline float drawing(int tile, int n, int k) { return (static_cast<float>(tile - k) + 0.5f) / static_cast<float>(n); }
 

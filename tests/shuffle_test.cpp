@@ -10,17 +10,12 @@
 namespace puzzle {
 namespace {
 
+using testing::advancedBy;
 using testing::drawing;
 using testing::ScriptedSequence;
 using testing::WatchingSequence;
 
 constexpr int kOffsets = 60;  // starting points of the sequence per level
-
-Pcg32Sequence advancedBy(int values) {
-  Pcg32Sequence s;
-  for (int i = 0; i < values; ++i) s.next();
-  return s;
-}
 
 bool onLevelCell(const GridRow& g, int left, int top) {
   for (int i = 0; i < kTilesPerSet; ++i)

@@ -11,18 +11,19 @@
 #include "board/levels.h"
 #include "play/check.h"
 #include "play/click.h"
+#include "sequences.h"
 
 namespace puzzle {
 namespace {
 
+using testing::advancedBy;
 using testing::solve;
 
 constexpr int kStartsPerLevel = 5;
 constexpr int kValuesBetweenStarts = 89;
 
 Form startedLevel(int level, int start) {
-  Pcg32Sequence sequence;
-  for (int i = 0; i < start * kValuesBetweenStarts; ++i) sequence.next();
+  Pcg32Sequence sequence = advancedBy(start * kValuesBetweenStarts);
   Form form;
   startLevel(form, sequence, level);
   return form;
