@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "offscreen_view.h"
+
+#include "board/layout.h"
+#include "window/boardview.h"
+
+namespace e2e {
+
+QImage renderOffscreen(const puzzle::Form& form) {
+  BoardView view(form, nullptr);
+  view.resize(puzzle::kClientWidth, puzzle::kClientHeight);
+  return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace e2e

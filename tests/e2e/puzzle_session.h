@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// The puzzle program running on its own virtual screen: started, its window
+// found, focused and drawn, driven through xdotool and read back from the X
+// server. Points and areas are in client coordinates (the 920 x 670 area
+// below the menu bar) unless named otherwise. Ending the session ends the
+// program and the X server, also when a test has failed half-way.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "child_process.h"
+#include "virtual_screen.h"
+#include "xdotool.h"
+
+namespace e2e {
+
+// A start under the sanitizers takes seconds; a step of play far less.
+inline constexpr auto kStartTimeout = std::chrono::seconds(60);
+inline constexpr auto kStepTimeout = std::chrono::seconds(20);
+
+struct Capture {
+  bool matched = false;  // the condition held before the timeout
+  QImage image;          // the last capture taken
+};
+
+class PuzzleSession {
+ public:
+  PuzzleSession();
+
+  QSize screenSize() const { return screen_.size(); }
+  // The top-level window, menu bar included, in screen pixels.
+  QRect windowGeometry() const { return window_; }
+  // The height of the band at the window's top above the first black row.
+  int menuBarHeight() const { return menuBar_; }
+
+  QImage capture(const QRect& area) const;
+  // Captures `area` until `done` holds for the capture or `timeout` passes.
+  Capture waitFor(const QRect& area, const std::function<bool(const QImage&)>& done,
+                  Clock::duration timeout = kStepTimeout) const;
+
+  void click(QPoint point) const;
+  void key(const std::string& name) const { xdotool_.key(name); }
+  // Clicks "File" in the menu bar and waits until its menu has opened.
+  void openFileMenu();
+  // Escape, and waits until the client area looks again as before the menu.
+  void closeMenu() const;
+  // "Exit" from the open menu, by its keyboard navigation.
+  void chooseExitInOpenMenu() const;
+
+  // The program's wait status once it has ended, or nothing after `timeout`.
+  std::optional<int> waitForExit(Clock::duration timeout) { return program_->waitForExit(timeout); }
+
+ private:
+  QPoint toScreen(QPoint client) const { return client + window_.topLeft() + QPoint(0, menuBar_); }
+  void waitForFirstFrame();
+
+  VirtualScreen screen_;
+  Xdotool xdotool_;
+  std::unique_ptr<ChildProcess> program_;
+  QRect window_;
+  int menuBar_ = 0;
+  QImage underMenu_;  // the client area that the menu covers, while it is closed
+};
+
+}  // namespace e2e

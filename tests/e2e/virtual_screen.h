@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// A private X server (Xvfb) on a display number it picks itself, so that
+// tests running in parallel never share one, and a connection to it for
+// reading window geometry and the screen's pixels.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <memory>
+#include <string>
+
+#include "child_process.h"
+
+struct _XDisplay;
+
+namespace e2e {
+
+class VirtualScreen {
+ public:
+  // Starts Xvfb with one 1280 x 1024 screen of 24 bits and connects to it.
+  VirtualScreen();
+  ~VirtualScreen();
+  VirtualScreen(const VirtualScreen&) = delete;
+  VirtualScreen& operator=(const VirtualScreen&) = delete;
+
+  // ":N", for DISPLAY.
+  const std::string& display() const { return display_; }
+  QSize size() const;
+  // The window's place and size on the screen, in screen pixels.
+  QRect windowGeometry(unsigned long window) const;
+  // Where the pointer stands, in screen pixels.
+  QPoint pointer() const;
+  // What the screen shows in `area`, as the X server holds it.
+  QImage capture(const QRect& area) const;
+
+ private:
+  std::unique_ptr<ChildProcess> xvfb_;
+  std::string display_;
+  _XDisplay* connection_ = nullptr;
+};
+
+}  // namespace e2e
