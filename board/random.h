@@ -19,9 +19,9 @@ class RandomSequence {
 class Pcg32Sequence final : public RandomSequence {
  public:
   float next() override;
-  std::uint32_t nextBits();
 
  private:
+  std::uint32_t nextBits();
   std::uint64_t state_ = 0x853c49e6748fea9bULL;
 };
 

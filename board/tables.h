@@ -67,7 +67,6 @@ inline constexpr std::array<GridRow, kGrids> kGridRows{{
 
 constexpr std::size_t idx(Grid g) { return static_cast<std::size_t>(g); }
 constexpr const GridRow& row(Grid g) { return kGridRows[idx(g)]; }
-constexpr Grid gridAt(int i) { return static_cast<Grid>(i); }
 
 // The Top bounds that each caller of the slide rule passes; the Left bounds
 // (70 and 670) are the same for all of them.
