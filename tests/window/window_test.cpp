@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
 #include "board/levels.h"
 #include "window/boardview.h"
+#include "window/embeddedfont.h"
 #include "invariants.h"
 #include "window/puzzlewindow.h"
 
@@ -25,6 +27,17 @@ std::vector<int> markedItems(const frmkmrtolvane& w) {
   for (int i = 0; i < kLevels; ++i)
     if (item(w, levelItemName(i))->isChecked()) marked.push_back(i);
   return marked;
+}
+
+// The labels use the heavy face built into the program at both sizes.
+TEST(LabelFont, IsTheEmbeddedBlackFaceAtSixteenAndTwentyOnePixels) {
+  for (int pixels : {16, 21}) {
+    const QFontInfo info(embeddedFont(pixels));
+    EXPECT_EQ(info.family().toStdString(), "Lato");
+    EXPECT_EQ(info.styleName().toStdString(), "Black");
+    EXPECT_EQ(info.pixelSize(), pixels);
+    EXPECT_FALSE(info.italic());
+  }
 }
 
 struct Shown : ::testing::Test {
