@@ -182,9 +182,7 @@ TEST(PlayOnScreen, ClicksMoveTilesByTheRulesAndTheFinishedBoardShowsThePicture) 
   done = session.waitFor(kClient, finished);
   ASSERT_TRUE(done.matched) << finishedFaults(done.image, rendered, pieces);
 
-  session.openFileMenu();
-  session.chooseExitInOpenMenu();
-  const std::optional<int> status = session.waitForExit(e2e::kStepTimeout);
+  const std::optional<int> status = session.exitThroughMenu();
   ASSERT_TRUE(status) << "the program still runs after \"Exit\"";
   EXPECT_EQ(e2e::describeStatus(*status), "exit code 0");
 }

@@ -100,9 +100,11 @@ void PuzzleSession::closeMenu() const {
 }
 
 // With no item active, Up goes to the last item, "Exit".
-void PuzzleSession::chooseExitInOpenMenu() const {
+std::optional<int> PuzzleSession::exitThroughMenu() {
+  openFileMenu();
   key("Up");
   key("Return");
+  return program_->waitForExit(kStepTimeout);
 }
 
 }  // namespace e2e

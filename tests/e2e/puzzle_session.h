@@ -49,11 +49,10 @@ class PuzzleSession {
   void openFileMenu();
   // Escape, and waits until the client area looks again as before the menu.
   void closeMenu() const;
-  // "Exit" from the open menu, by its keyboard navigation.
-  void chooseExitInOpenMenu() const;
-
-  // The program's wait status once it has ended, or nothing after `timeout`.
-  std::optional<int> waitForExit(Clock::duration timeout) { return program_->waitForExit(timeout); }
+  // "Exit" through the menu: opens "File" and chooses "Exit" by the menu's
+  // keyboard navigation. The program's wait status once it has ended, or
+  // nothing if it still runs after a step's timeout.
+  std::optional<int> exitThroughMenu();
 
  private:
   QPoint toScreen(QPoint client) const { return client + window_.topLeft() + QPoint(0, menuBar_); }

@@ -34,9 +34,7 @@ TEST(ProgramWindow, OpensCentredWithItsClientAreaAndEndsThroughExit) {
   EXPECT_LE(std::abs(2 * window.x() + window.width() - screen.width()), 1) << window.x();
   EXPECT_LE(std::abs(2 * window.y() + window.height() - screen.height()), 1) << window.y();
 
-  session.openFileMenu();
-  session.chooseExitInOpenMenu();
-  const std::optional<int> status = session.waitForExit(e2e::kStepTimeout);
+  const std::optional<int> status = session.exitThroughMenu();
   ASSERT_TRUE(status) << "the program still runs after \"Exit\"";
   EXPECT_EQ(e2e::describeStatus(*status), "exit code 0");
 }
