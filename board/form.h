@@ -70,6 +70,9 @@ struct Form {
   bool operator==(const Form&) const = default;
 };
 
+// Tile i stands exactly at its home cell.
+constexpr bool atHome(const Tile& t, int i) { return t.left == homeLeft(i) && t.top == homeTop(i); }
+
 // The level whose item carries the check mark, or -1 if none does.
 int currentLevel(const Form& form);
 

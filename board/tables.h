@@ -52,6 +52,13 @@ struct GridRow {
   constexpr std::int16_t sparetile() const { return static_cast<std::int16_t>(tileIndex(lastRow, lastColumn)); }
   // Top of the bottom row: the spare tile's row, where the hole starts.
   constexpr std::int16_t bottomTop() const { return cellTop(lastRow); }
+  // Whether (left, top) is one of the grid's cells.
+  constexpr bool hasCellAt(float left, float top) const {
+    for (int r = firstRow; r <= lastRow; ++r)
+      for (int c = firstColumn; c <= lastColumn; ++c)
+        if (cellLeft(c) == left && cellTop(r) == top) return true;
+    return false;
+  }
   constexpr bool contains(int tile) const {
     const int r = homeRow(tile), c = homeColumn(tile);
     return r >= firstRow && r <= lastRow && c >= firstColumn && c <= lastColumn;

@@ -5,10 +5,8 @@ namespace puzzle {
 
 void countHits(Form& form, Ferry ferry) {
   form.hits = 0;
-  for (int i = 0; i < kTilesPerSet; ++i) {
-    const Tile& t = form.tile(ferry, i);
-    if (t.left == homeLeft(i) && t.top == homeTop(i)) ++form.hits;
-  }
+  for (int i = 0; i < kTilesPerSet; ++i)
+    if (atHome(form.tile(ferry, i), i)) ++form.hits;
 }
 
 void osumalaskurisere(Form& f) { countHits(f, Ferry::sere); }

@@ -39,20 +39,15 @@ std::vector<std::string> brokenRules(const Form& form) {
 
   // 3. Every shown tile on a cell of the grid or (the spare tile only) in
   // the spare cell; the hole is the one place left.
-  const auto onGrid = [&](float left, float top) {
-    for (int i = 0; i < kTilesPerSet; ++i)
-      if (g.contains(i) && homeLeft(i) == left && homeTop(i) == top) return true;
-    return false;
-  };
   for (int i = 0; i < kTilesPerSet; ++i) {
     const Tile& t = form.tile(l.ferry, i);
     if (!t.visible) continue;
     const bool inSpareCell = t.left == kSpareLeft && t.top == g.bottomTop();
-    if (!onGrid(t.left, t.top) && !(inSpareCell && i == g.sparetile()))
+    if (!g.hasCellAt(t.left, t.top) && !(inSpareCell && i == g.sparetile()))
       fail("tile " + std::to_string(i) + " off the level's places");
   }
   const bool holeInSpareCell = form.holeleft == kSpareLeft && form.holetop == g.bottomTop();
-  if (!onGrid(form.holeleft, form.holetop) && !holeInSpareCell) fail("hole off the level's places");
+  if (!g.hasCellAt(form.holeleft, form.holetop) && !holeInSpareCell) fail("hole off the level's places");
   if (taken.count({form.holeleft, form.holetop})) fail("a tile stands in the hole");
 
   // 4. The spare tile is out exactly while the hole is on the board.
@@ -68,10 +63,7 @@ std::vector<std::string> brokenRules(const Form& form) {
   // 6. moved is a flag; hits is the count at home, full only when all are.
   if (form.moved != 0 && form.moved != 1) fail("moved is " + std::to_string(form.moved));
   int home = 0;
-  for (int i = 0; i < kTilesPerSet; ++i) {
-    const Tile& t = form.tile(l.ferry, i);
-    home += t.left == homeLeft(i) && t.top == homeTop(i);
-  }
+  for (int i = 0; i < kTilesPerSet; ++i) home += atHome(form.tile(l.ferry, i), i);
   if (form.hits != home) fail("hits " + std::to_string(form.hits) + " but " + std::to_string(home) + " at home");
   if (form.hits > g.fullCount()) fail("hits above the full count");
   if (solved != (form.hits == g.fullCount())) fail("Ready! shown at a count other than the full count");

@@ -17,12 +17,6 @@ using testing::WatchingSequence;
 
 constexpr int kOffsets = 60;  // starting points of the sequence per level
 
-bool onLevelCell(const GridRow& g, int left, int top) {
-  for (int i = 0; i < kTilesPerSet; ++i)
-    if (g.contains(i) && homeLeft(i) == left && homeTop(i) == top) return true;
-  return false;
-}
-
 TEST(Shuffle, PropertiesOnEveryLevelFromManyPointsOfTheSequence) {
   for (int level = 0; level < kLevels; ++level) {
     const LevelRow& l = kLevelRows[static_cast<std::size_t>(level)];
@@ -37,7 +31,7 @@ TEST(Shuffle, PropertiesOnEveryLevelFromManyPointsOfTheSequence) {
       const Tile& spare = form.tile(l.ferry, g.sparetile());
       EXPECT_EQ(spare.left, kSpareLeft);
       EXPECT_EQ(spare.top, g.bottomTop());
-      for (const auto& hole : seq.holes) ASSERT_TRUE(onLevelCell(g, hole.left, hole.top)) << hole.left << "," << hole.top;
+      for (const auto& hole : seq.holes) ASSERT_TRUE(g.hasCellAt(hole.left, hole.top)) << hole.left << "," << hole.top;
       for (int i = 0; i < kTilesPerSet; ++i) {
         if (!g.contains(i)) {
           EXPECT_EQ(form.tile(l.ferry, i).top, kParkTop) << i;

@@ -59,8 +59,12 @@ TEST(Grids, MatchTheBoardSizes) {
     EXPECT_EQ(homeLeft(g.sparetile()), 670) << c.name;
     EXPECT_EQ(homeTop(g.sparetile()), c.cornerTop) << c.name;
     std::set<int> contained;
-    for (int i = 0; i < kTilesPerSet; ++i)
+    for (int i = 0; i < kTilesPerSet; ++i) {
       if (g.contains(i)) contained.insert(i);
+      EXPECT_EQ(g.hasCellAt(homeLeft(i), homeTop(i)), c.tiles.count(i) == 1) << c.name << " cell of " << i;
+    }
+    EXPECT_FALSE(g.hasCellAt(kSpareLeft, c.cornerTop)) << c.name;
+    EXPECT_FALSE(g.hasCellAt(kParkLeft, kParkTop)) << c.name;
     EXPECT_EQ(contained, c.tiles) << c.name;
     EXPECT_EQ(static_cast<int>(contained.size()), c.fullCount) << c.name;
   }
