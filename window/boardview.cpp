@@ -9,6 +9,7 @@
 #include "board/changes.h"
 #include "board/layout.h"
 #include "window/embeddedfont.h"
+#include "window/qrect.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ constexpr QColor kBannerYellow{255, 255, 0};
 constexpr QColor kCreditsRed{255, 0, 0};
 constexpr QColor kLabelOrange{255, 128, 0};
 const QString kCreditsText = QStringLiteral("Six ferries, fifteen puzzles, one empty cell");
-
-QRect toQRect(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "puzzle_session.h"
 #include "screen_board.h"
 #include "solver.h"
+#include "window/qrect.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ constexpr Ferry kFerry = Ferry::sere;
 constexpr Grid kGrid = Grid::g7x3;
 const QRect kClient(0, 0, kClientWidth, kClientHeight);
 
-QRect toQRect(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 const QRect kRightPlaces = toQRect(kRightRect);
 const QRect kCount = toQRect(kHitsRect);
 
@@ -62,7 +62,7 @@ std::string mismatch(const QImage& client, const Form& form, const QImage& rende
 }
 
 void expectScreenShows(const PuzzleSession& session, const Form& form, const PicturePieces& pieces) {
-  const QImage rendered = e2e::renderOffscreen(form);
+  const QImage rendered = puzzle::testing::renderOffscreen(form);
   const auto shows = [&](const QImage& client) { return mismatch(client, form, rendered, pieces).empty(); };
   const Capture c = session.waitFor(kClient, shows);
   ASSERT_TRUE(c.matched) << mismatch(c.image, form, rendered, pieces);
@@ -168,7 +168,7 @@ TEST(PlayOnScreen, ClicksMoveTilesByTheRulesAndTheFinishedBoardShowsThePicture) 
     ASSERT_NO_FATAL_FAILURE(expectScreenShows(session, form, pieces)) << "after a click on tile " << tile;
   }
   ASSERT_EQ(form.lblhits.text, "Ready!");
-  const QImage rendered = e2e::renderOffscreen(form);
+  const QImage rendered = puzzle::testing::renderOffscreen(form);
   const auto finished = [&](const QImage& c) { return finishedFaults(c, rendered, pieces).empty(); };
   Capture done = session.waitFor(kClient, finished);
   ASSERT_TRUE(done.matched) << finishedFaults(done.image, rendered, pieces);

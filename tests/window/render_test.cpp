@@ -11,18 +11,13 @@
 #include "board/levels.h"
 #include "window/boardview.h"
 #include "fixture.h"
+#include "offscreen_view.h"
 #include "play/click.h"
 #include "window/puzzlewindow.h"
 
 namespace {
 
 using namespace puzzle;
-
-QImage render(const Form& form) {
-  BoardView view(form, nullptr);
-  view.resize(kClientWidth, kClientHeight);
-  return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 QImage picture(Ferry ferry) {
   const std::string_view code = row(ferry).code;
@@ -33,7 +28,7 @@ QImage picture(Ferry ferry) {
 bool inBanner(int x, int y) { return (y >= 8 && y <= 88 && x >= 8 && x <= 856) || (x >= 8 && x <= 56 && y >= 8 && y <= 616); }
 
 TEST(StartScreen, ShowsOnlyTheBannerAndTheCredits) {
-  const QImage image = render(Form{});
+  const QImage image = puzzle::testing::renderOffscreen(Form{});
   int yellow = 0, red = 0;
   for (int y = 0; y < kClientHeight; ++y)
     for (int x = 0; x < kClientWidth; ++x) {
@@ -90,7 +85,7 @@ TEST(LevelScreen, SevenByThreeShowsTilesSeamsAndTheSpareTile) {
   Form form;
   Pcg32Sequence seq;
   menubirkaprincess7x3_Click(form, seq);
-  const QImage image = render(form);
+  const QImage image = puzzle::testing::renderOffscreen(form);
   expectBoardAreaMatches(form, image);
   // The seam at y 235 runs in black through the "Right places" label.
   for (int x = 792; x < 870; ++x) EXPECT_EQ(image.pixel(x, 235), qRgb(0, 0, 0)) << x;
@@ -105,7 +100,7 @@ TEST(LevelScreen, SixByFiveLeavesColumnZeroBlack) {
   Form form;
   Pcg32Sequence seq;
   menusiljafestival6x5_Click(form, seq);
-  expectBoardAreaMatches(form, render(form));
+  expectBoardAreaMatches(form, puzzle::testing::renderOffscreen(form));
 }
 
 // Finished, every tile at home without seams: the whole picture, exact.
@@ -119,7 +114,7 @@ TEST(LevelScreen, AFinishedBoardShowsEachPictureWhole) {
                                          "28 29 30 31 32 33  . | 34"});
     kClickHandlers[idx(ferry)](form, 34);
     ASSERT_EQ(form.lblhits.text, "Ready!");
-    const QImage image = render(form);
+    const QImage image = puzzle::testing::renderOffscreen(form);
     EXPECT_EQ(image.copy(70, 135, 700, 500), picture(ferry)) << row(ferry).code;
   }
 }
@@ -130,7 +125,7 @@ TEST(LevelScreen, LabelsShowTheirTextWithinTheirBoxes) {
   Pcg32Sequence seq;
   menumariella7x5_Click(form, seq);
   form.lblhits.text = " 35";
-  const QImage image = render(form);
+  const QImage image = puzzle::testing::renderOffscreen(form);
   for (const Rect& box : {kRightRect, kHitsRect}) {
     int orange = 0;
     for (int y = box.y; y < box.y + box.h; ++y)

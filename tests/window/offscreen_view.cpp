@@ -4,7 +4,7 @@
 #include "board/layout.h"
 #include "window/boardview.h"
 
-namespace e2e {
+namespace puzzle::testing {
 
 QImage renderOffscreen(const puzzle::Form& form) {
   BoardView view(form, nullptr);
@@ -12,4 +12,4 @@ QImage renderOffscreen(const puzzle::Form& form) {
   return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-}  // namespace e2e
+}  // namespace puzzle::testing
