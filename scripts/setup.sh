@@ -7,9 +7,10 @@ set -euo pipefail
 packages=(
   cmake g++ make                           # the toolchain
   qt6-base-dev qt6-qpa-plugins             # Qt Widgets, its xcb and offscreen platforms
+  libxcb1-dev                              # hints to the X11 window manager
   fonts-lato                               # the labels' font, embedded by the build
   libgtest-dev libbenchmark-dev            # tests and benchmarks
-  xvfb xdotool libx11-dev                  # end-to-end tests on a virtual X server
+  xvfb xdotool libx11-dev openbox          # end-to-end tests on a virtual X server
 )
 
 missing=()

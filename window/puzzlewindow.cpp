@@ -7,18 +7,21 @@
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
+#include <utility>
 
 #include "board/layout.h"
 #include "board/levels.h"
 #include "play/click.h"
 #include "window/boardview.h"
+#include "window/placement.h"
+#include "window/x11wm.h"
 
 namespace {
 constexpr int kTimer1Interval = 10;  // ms
-// Moves within this time of a resize or a state change belong to it.
-constexpr qint64 kSettleMs = 300;
+// How long the start waits for the window manager to tell the frame's
+// size; a later answer still centres the window, after it is shown.
+constexpr std::chrono::milliseconds kFrameExtentsWait{10};
 }  // namespace
 
 frmkmrtolvane::frmkmrtolvane() : view_(new BoardView(form_, this)) {
@@ -35,9 +38,7 @@ frmkmrtolvane::frmkmrtolvane() : view_(new BoardView(form_, this)) {
   };
 
   resize(puzzle::kClientWidth, puzzle::kClientHeight + menuBar()->sizeHint().height());
-  home_ = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()).topLeft();
-  move(home_);
-  sinceResizeOrStateChange_.start();
+  placeCentred();
   timer1_.start(kTimer1Interval, Qt::PreciseTimer, this);
 }
 
@@ -90,27 +91,69 @@ void frmkmrtolvane::timerEvent(QTimerEvent* event) {
     QMainWindow::timerEvent(event);
 }
 
-// The player cannot move the window: a move of the normal window that is no
-// part of a resize or a maximise/restore is undone.
-void frmkmrtolvane::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
-  if (windowState() == Qt::WindowNoState) QTimer::singleShot(0, this, &frmkmrtolvane::putBack);
+// The window manager learns, before the window is mapped, that the window
+// cannot be moved and which frame it will get, so that the first frame is
+// painted at the window's place.
+void frmkmrtolvane::placeCentred() {
+  const WId window = winId();  // creates the native window, still unmapped
+  x11::declareUnmovable(window);
+  const std::optional<QMargins> frame = x11::requestFrameExtents(window, kFrameExtentsWait);
+  frameCounted_ = frame.has_value();
+  centreWithFrame(frame.value_or(QMargins()));
 }
 
-void frmkmrtolvane::putBack() {
-  if (windowState() != Qt::WindowNoState || pos() == home_) return;
-  if (sinceResizeOrStateChange_.elapsed() < kSettleMs)
-    home_ = pos();  // dragging the left or top border moves the window too
-  else
-    move(home_);
+void frmkmrtolvane::centreWithFrame(QMargins frame) {
+  settled_ = centredClientArea(size(), frame, screen()->availableGeometry());
+  setGeometry(settled_);
+}
+
+bool frmkmrtolvane::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  if (eventType == "xcb_generic_event_t") {
+    switch (x11::propertyChange(message, winId())) {
+      case x11::PropertyChange::motifHints:
+        x11::declareUnmovable(winId());  // Qt writes the hints anew when it changes the window's flags
+        break;
+      case x11::PropertyChange::frameExtents:
+        if (!frameCounted_ && windowState() == Qt::WindowNoState)
+          if (const std::optional<QMargins> frame = x11::frameExtents(winId())) {
+            frameCounted_ = true;
+            centreWithFrame(*frame);
+          }
+        break;
+      case x11::PropertyChange::none:
+        break;
+    }
+  }
+  return QMainWindow::nativeEvent(eventType, message, result);
+}
+
+// Under a window manager that ignores the hints, the window is put back.
+void frmkmrtolvane::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  keepPlaceSoon();
 }
 
 void frmkmrtolvane::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  sinceResizeOrStateChange_.restart();
+  keepPlaceSoon();
 }
 
-void frmkmrtolvane::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) sinceResizeOrStateChange_.restart();
+// Deferred until the events that came in with the change are handled, so a
+// maximise is seen as one, whichever the window manager reports first.
+void frmkmrtolvane::keepPlaceSoon() {
+  if (placeCheckPending_) return;
+  placeCheckPending_ = true;
+  QTimer::singleShot(0, this, &frmkmrtolvane::keepPlace);
+}
+
+// Maximised, minimised or full screen, the window manager decides where the
+// window is; back in the normal state it stands where it stood before.
+void frmkmrtolvane::keepPlace() {
+  placeCheckPending_ = false;
+  if (windowState() != Qt::WindowNoState) return;
+  const QRect now = geometry();
+  settled_ = settledGeometry(settled_, now, std::exchange(askedBack_, std::nullopt));
+  if (settled_ == now) return;
+  askedBack_ = settled_;
+  setGeometry(settled_);
 }

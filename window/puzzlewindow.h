@@ -5,10 +5,10 @@
 #pragma once
 
 #include <QBasicTimer>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "board/form.h"
 #include "board/random.h"
@@ -27,7 +27,7 @@ class frmkmrtolvane final : public QMainWindow {
   void timerEvent(QTimerEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
   void buildMenu();
@@ -37,13 +37,21 @@ class frmkmrtolvane final : public QMainWindow {
   // the check marks it left.
   void run(const std::function<void()>& operation);
   void menuexit_Click();
-  void putBack();
+  // Centres the window, frame included, before it is first shown.
+  void placeCentred();
+  void centreWithFrame(QMargins frame);
+  // After the window's geometry has changed, undoes any change of position
+  // the player cannot make (see settledGeometry).
+  void keepPlaceSoon();
+  void keepPlace();
 
   puzzle::Form form_;
   puzzle::Pcg32Sequence sequence_;
   BoardView* view_;
   std::array<QAction*, puzzle::kLevels> levelItems_{};
   QBasicTimer timer1_;
-  QPoint home_;  // where the window stays: centred on the screen
-  QElapsedTimer sinceResizeOrStateChange_;
+  QRect settled_;  // the client area's geometry in the normal state
+  bool frameCounted_ = false;  // whether the centring knew the frame's size
+  std::optional<QRect> askedBack_;  // a put-back not yet answered
+  bool placeCheckPending_ = false;
 };

@@ -130,12 +130,17 @@ TEST_F(Shown, ResizingLaysNothingOutAgain) {
   EXPECT_EQ(window.boardView()->grab().toImage(), before.copy(0, 0, window.boardView()->width(), window.boardView()->height()));
 }
 
-TEST_F(Shown, AMoveIsUndone) {
-  QTest::qWait(400);  // past the start-up resize
-  const QPoint home = window.pos();
-  window.move(home + QPoint(37, 21));
+// Where a window manager ignores the hint that the window cannot be moved.
+TEST_F(Shown, AMoveIsUndoneAndALeftBorderDragStands) {
+  const QRect home = window.geometry();
+  window.move(window.pos() + QPoint(37, 21));
   QTest::qWait(50);
-  EXPECT_EQ(window.pos(), home);
+  EXPECT_EQ(window.geometry(), home);
+
+  const QRect widerToTheLeft = home.adjusted(-80, 0, 0, 0);
+  window.setGeometry(widerToTheLeft);
+  QTest::qWait(50);
+  EXPECT_EQ(window.geometry(), widerToTheLeft);
 }
 
 }  // namespace
