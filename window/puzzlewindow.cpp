@@ -14,6 +14,7 @@
 #include "board/levels.h"
 #include "play/click.h"
 #include "window/boardview.h"
+#include "window/tickonlymenustyle.h"
 
 namespace {
 constexpr int kTimer1Interval = 10;  // ms
@@ -52,6 +53,9 @@ void frmkmrtolvane::buildMenu() {
 
   QMenu* menuselect = menufile->addMenu(QStringLiteral("Select level"));
   menuselect->setObjectName(QStringLiteral("menuselect"));
+  // The default style would draw an empty box beside each of the fourteen
+  // unmarked levels; only the marked one shows a tick.
+  menuselect->setStyle(new TickOnlyMenuStyle(menuselect));
   for (int i = 0; i < puzzle::kLevels; ++i) {
     QAction* item = menuselect->addAction(QString::fromStdString(puzzle::levelCaption(i)));
     item->setObjectName(QString::fromStdString(puzzle::levelItemName(i)));
