@@ -15,6 +15,7 @@
 #include "play/click.h"
 #include "window/boardview.h"
 #include "window/placement.h"
+#include "window/tickonlymenustyle.h"
 #include "window/x11wm.h"
 
 namespace {
@@ -53,6 +54,9 @@ void frmkmrtolvane::buildMenu() {
 
   QMenu* menuselect = menufile->addMenu(QStringLiteral("Select level"));
   menuselect->setObjectName(QStringLiteral("menuselect"));
+  // The default style would draw an empty box beside each of the fourteen
+  // unmarked levels; only the marked one shows a tick.
+  menuselect->setStyle(new TickOnlyMenuStyle(menuselect));
   for (int i = 0; i < puzzle::kLevels; ++i) {
     QAction* item = menuselect->addAction(QString::fromStdString(puzzle::levelCaption(i)));
     item->setObjectName(QString::fromStdString(puzzle::levelItemName(i)));
