@@ -8,7 +8,6 @@
 #include "window/banner.h"
 #include "board/changes.h"
 #include "board/layout.h"
-#include "window/embeddedfont.h"
 #include "window/qrect.h"
 
 namespace {
@@ -22,8 +21,8 @@ const QString kCreditsText = QStringLiteral("Six ferries, fifteen puzzles, one e
 
 }  // namespace
 
-BoardView::BoardView(const Form& form, QWidget* parent)
-    : QWidget(parent), form_(form), labelFont_(embeddedFont(16)), creditsFont_(embeddedFont(21)) {
+BoardView::BoardView(const Form& form, QWidget* parent, LabelTypeface typeface)
+    : QWidget(parent), form_(form), labelFont_(labelFont(typeface, 16)), creditsFont_(labelFont(typeface, 21)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

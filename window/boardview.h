@@ -11,11 +11,14 @@
 #include "board/form.h"
 #include "board/hittest.h"
 #include "board/layout.h"
+#include "window/labelfont.h"
 #include "window/pictures.h"
 
 class BoardView final : public QWidget {
  public:
-  BoardView(const puzzle::Form& form, QWidget* parent);
+  // The labels are drawn in `typeface`; the program takes what the system
+  // offers, tests that compare pixels pin one.
+  BoardView(const puzzle::Form& form, QWidget* parent, LabelTypeface typeface = availableTypeface());
 
   // Called with the tile a click landed on: a shown, enabled tile.
   std::function<void(puzzle::TileRef)> onTileClicked;

@@ -11,6 +11,7 @@
 #include "board/levels.h"
 #include "window/boardview.h"
 #include "window/embeddedfont.h"
+#include "window/labelfont.h"
 #include "invariants.h"
 #include "window/puzzlewindow.h"
 
@@ -29,7 +30,7 @@ std::vector<int> markedItems(const frmkmrtolvane& w) {
   return marked;
 }
 
-// The labels use the heavy face built into the program at both sizes.
+// The replacement is the heavy face built into the program, at both sizes.
 TEST(LabelFont, IsTheEmbeddedBlackFaceAtSixteenAndTwentyOnePixels) {
   for (int pixels : {16, 21}) {
     const QFontInfo info(embeddedFont(pixels));
@@ -38,6 +39,13 @@ TEST(LabelFont, IsTheEmbeddedBlackFaceAtSixteenAndTwentyOnePixels) {
     EXPECT_EQ(info.pixelSize(), pixels);
     EXPECT_FALSE(info.italic());
   }
+}
+
+// Arial Black is taken where the system draws that very font, never where
+// fontconfig would only substitute another for the name.
+TEST(LabelFont, ArialBlackIsTakenExactlyWhereTheSystemHasIt) {
+  const bool installed = QFontInfo(QFont(QStringLiteral("Arial Black"))).family() == QStringLiteral("Arial Black");
+  EXPECT_EQ(availableTypeface() == LabelTypeface::arialBlack, installed);
 }
 
 struct Shown : ::testing::Test {
