@@ -3,7 +3,6 @@
 // their stacking order and turns a click on a tile into a call.
 #pragma once
 
-#include <QFont>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -39,7 +38,7 @@ class BoardView final : public QWidget {
 
   const puzzle::Form& form_;
   FerryPictures pictures_;
-  QFont labelFont_;
-  QFont creditsFont_;
+  LabelFont labelFont_;
+  LabelFont creditsFont_;
   std::optional<puzzle::TileRef> pressed_;
 };

@@ -2,6 +2,7 @@
 #include "window/labelfont.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 
 #include "window/embeddedfont.h"
@@ -9,6 +10,7 @@
 namespace {
 
 const QString kArialBlack = QStringLiteral("Arial Black");
+constexpr double kArialBlackAscentEm = 1.1;  // its ascent in ems
 
 }  // namespace
 
@@ -22,9 +24,9 @@ LabelTypeface availableTypeface() {
   return LabelTypeface::replacement;
 }
 
-QFont labelFont(LabelTypeface typeface, int pixels) {
-  if (typeface == LabelTypeface::replacement) return embeddedFont(pixels);
+LabelFont labelFont(LabelTypeface typeface, int pixels) {
+  if (typeface == LabelTypeface::replacement) return {embeddedFont(pixels), qRound(kArialBlackAscentEm * pixels)};
   QFont font(kArialBlack);
   font.setPixelSize(pixels);
-  return font;
+  return {font, QFontMetrics(font).ascent()};
 }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QImage>
 #include <QTest>
+#include <cstdlib>
 
 #include "window/banner.h"
 #include "board/layout.h"
@@ -97,6 +98,28 @@ TEST(LevelScreen, SevenByThreeShowsTilesSeamsAndTheSpareTile) {
     EXPECT_EQ(image.pixel(770, 435 + d), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(770 + d, 435), qRgb(0, 0, 0));
   }
+}
+
+// "Right places" stands on its baseline at y 234, so the descenders of its
+// "g" and "p" reach below the seam at y 235, which cuts through them.
+TEST(LevelScreen, TheSeamCutsTheDescendersOfRightPlaces) {
+  Form form;
+  Pcg32Sequence seq;
+  menubirkaprincess7x3_Click(form, seq);
+  const QImage image = render(form);
+  const auto ink = [&](int x, int y) {
+    const QRgb p = image.pixel(x, y);
+    return qRed(p) >= 64 && qBlue(p) == 0 && std::abs(2 * qGreen(p) - qRed(p)) <= 3;
+  };
+  int cuts = 0;  // runs of columns with ink just above and just below the seam
+  bool previous = false;
+  for (int x = 792; x < 870; ++x) {
+    EXPECT_EQ(image.pixel(x, 235), qRgb(0, 0, 0)) << x;
+    const bool cut = ink(x, 234) && ink(x, 236);
+    cuts += cut && !previous;
+    previous = cut;
+  }
+  EXPECT_GE(cuts, 2) << "the seam cuts through the \"g\" and the \"p\"";
 }
 
 TEST(LevelScreen, SixByFiveLeavesColumnZeroBlack) {

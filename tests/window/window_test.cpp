@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <utility>
 
 #include "board/levels.h"
 #include "window/boardview.h"
@@ -38,6 +39,16 @@ TEST(LabelFont, IsTheEmbeddedBlackFaceAtSixteenAndTwentyOnePixels) {
     EXPECT_EQ(info.styleName().toStdString(), "Black");
     EXPECT_EQ(info.pixelSize(), pixels);
     EXPECT_FALSE(info.italic());
+  }
+}
+
+// The replacement is set on the baseline of Arial Black, whose ascent is
+// about 1.1 em.
+TEST(LabelFont, TheReplacementStandsOnArialBlacksBaseline) {
+  for (const auto& [pixels, baseline] : {std::pair{16, 18}, std::pair{21, 23}}) {
+    const LabelFont font = labelFont(LabelTypeface::replacement, pixels);
+    EXPECT_EQ(QFontInfo(font.font).family().toStdString(), "Lato");
+    EXPECT_EQ(font.baseline, baseline) << pixels;
   }
 }
 
