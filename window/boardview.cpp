@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/boardview.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,7 +9,6 @@
 #include "window/banner.h"
 #include "board/changes.h"
 #include "board/layout.h"
-#include "window/embeddedfont.h"
 #include "window/qrect.h"
 
 namespace {
@@ -20,10 +20,23 @@ constexpr QColor kCreditsRed{255, 0, 0};
 constexpr QColor kLabelOrange{255, 128, 0};
 const QString kCreditsText = QStringLiteral("Six ferries, fifteen puzzles, one empty cell");
 
+// One line of text as a fixed-size label shows it: the line's top at the
+// box's top, the text on the font's baseline, clipped to the box.
+void drawLabelText(QPainter& painter, const Rect& box, const LabelFont& font, Qt::Alignment horizontal,
+                   const QString& text) {
+  painter.save();
+  painter.setClipRect(toQRect(box));
+  painter.setFont(font.font);
+  qreal x = box.x;
+  if (horizontal == Qt::AlignHCenter) x += (box.w - QFontMetricsF(font.font).horizontalAdvance(text)) / 2;
+  painter.drawText(QPointF(x, box.y + font.baseline), text);
+  painter.restore();
+}
+
 }  // namespace
 
-BoardView::BoardView(const Form& form, QWidget* parent)
-    : QWidget(parent), form_(form), labelFont_(embeddedFont(16)), creditsFont_(embeddedFont(21)) {
+BoardView::BoardView(const Form& form, QWidget* parent, LabelTypeface typeface)
+    : QWidget(parent), form_(form), labelFont_(labelFont(typeface, 16)), creditsFont_(labelFont(typeface, 21)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -40,8 +53,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
     switch (layer.control) {
       case Control::credits:
         painter.setPen(kCreditsRed);
-        painter.setFont(creditsFont_);
-        painter.drawText(toQRect(kCreditsRect), Qt::AlignLeft | Qt::AlignTop, kCreditsText);
+        drawLabelText(painter, kCreditsRect, creditsFont_, Qt::AlignLeft, kCreditsText);
         break;
       case Control::banner:
         painter.setPen(QPen(kBannerYellow, 1));
@@ -76,8 +88,7 @@ void BoardView::paintLabel(QPainter& painter, const Label& label, const Rect& pl
   if (!label.visible) return;
   painter.fillRect(toQRect(place), Qt::black);
   painter.setPen(kLabelOrange);
-  painter.setFont(labelFont_);
-  painter.drawText(toQRect(place), Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(label.text));
+  drawLabelText(painter, place, labelFont_, Qt::AlignHCenter, QString::fromStdString(label.text));
 }
 
 // A click is a left-button press and release on the same tile.

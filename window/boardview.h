@@ -3,7 +3,6 @@
 // their stacking order and turns a click on a tile into a call.
 #pragma once
 
-#include <QFont>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -11,11 +10,14 @@
 #include "board/form.h"
 #include "board/hittest.h"
 #include "board/layout.h"
+#include "window/labelfont.h"
 #include "window/pictures.h"
 
 class BoardView final : public QWidget {
  public:
-  BoardView(const puzzle::Form& form, QWidget* parent);
+  // The labels are drawn in `typeface`; the program takes what the system
+  // offers, tests that compare pixels pin one.
+  BoardView(const puzzle::Form& form, QWidget* parent, LabelTypeface typeface = availableTypeface());
 
   // Called with the tile a click landed on: a shown, enabled tile.
   std::function<void(puzzle::TileRef)> onTileClicked;
@@ -36,7 +38,7 @@ class BoardView final : public QWidget {
 
   const puzzle::Form& form_;
   FerryPictures pictures_;
-  QFont labelFont_;
-  QFont creditsFont_;
+  LabelFont labelFont_;
+  LabelFont creditsFont_;
   std::optional<puzzle::TileRef> pressed_;
 };

@@ -3,6 +3,7 @@
 
 #include <QFont>
 
-// The labels' heavy sans at an em of `pixels`, from the font file built
-// into the program (registered on first use), never from the system.
+// The heavy sans that stands in for Arial Black, at an em of `pixels`, from
+// the font file built into the program (registered on first use), never
+// from the system.
 QFont embeddedFont(int pixels);

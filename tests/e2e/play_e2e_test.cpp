@@ -15,6 +15,7 @@
 #include "puzzle_session.h"
 #include "screen_board.h"
 #include "solver.h"
+#include "window/labelfont.h"
 #include "window/qrect.h"
 
 namespace {
@@ -35,6 +36,9 @@ const QRect kCount = toQRect(kHitsRect);
 
 QRect cellOf(const Tile& t) { return {static_cast<int>(t.left), static_cast<int>(t.top), kCellSize, kCellSize}; }
 QPoint centreOf(const Tile& t) { return cellOf(t).center(); }
+
+// The program draws its labels in the font this machine offers it.
+QImage renderAsTheProgram(const Form& form) { return puzzle::testing::renderOffscreen(form, availableTypeface()); }
 
 std::string at(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
@@ -62,7 +66,7 @@ std::string mismatch(const QImage& client, const Form& form, const QImage& rende
 }
 
 void expectScreenShows(const PuzzleSession& session, const Form& form, const PicturePieces& pieces) {
-  const QImage rendered = puzzle::testing::renderOffscreen(form);
+  const QImage rendered = renderAsTheProgram(form);
   const auto shows = [&](const QImage& client) { return mismatch(client, form, rendered, pieces).empty(); };
   const Capture c = session.waitFor(kClient, shows);
   ASSERT_TRUE(c.matched) << mismatch(c.image, form, rendered, pieces);
@@ -168,7 +172,7 @@ TEST(PlayOnScreen, ClicksMoveTilesByTheRulesAndTheFinishedBoardShowsThePicture) 
     ASSERT_NO_FATAL_FAILURE(expectScreenShows(session, form, pieces)) << "after a click on tile " << tile;
   }
   ASSERT_EQ(form.lblhits.text, "Ready!");
-  const QImage rendered = puzzle::testing::renderOffscreen(form);
+  const QImage rendered = renderAsTheProgram(form);
   const auto finished = [&](const QImage& c) { return finishedFaults(c, rendered, pieces).empty(); };
   Capture done = session.waitFor(kClient, finished);
   ASSERT_TRUE(done.matched) << finishedFaults(done.image, rendered, pieces);

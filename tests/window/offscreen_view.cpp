@@ -6,8 +6,8 @@
 
 namespace puzzle::testing {
 
-QImage renderOffscreen(const puzzle::Form& form) {
-  BoardView view(form, nullptr);
+QImage renderOffscreen(const puzzle::Form& form, LabelTypeface typeface) {
+  BoardView view(form, nullptr, typeface);
   view.resize(puzzle::kClientWidth, puzzle::kClientHeight);
   return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }

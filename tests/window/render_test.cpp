@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QImage>
 #include <QTest>
+#include <cstdlib>
 
 #include "window/banner.h"
 #include "board/layout.h"
@@ -25,10 +26,13 @@ QImage picture(Ferry ferry) {
       .convertToFormat(QImage::Format_RGB32);
 }
 
+// Pixel comparisons pin the embedded font, so they hold on every machine.
+QImage render(const Form& form) { return puzzle::testing::renderOffscreen(form, LabelTypeface::replacement); }
+
 bool inBanner(int x, int y) { return (y >= 8 && y <= 88 && x >= 8 && x <= 856) || (x >= 8 && x <= 56 && y >= 8 && y <= 616); }
 
 TEST(StartScreen, ShowsOnlyTheBannerAndTheCredits) {
-  const QImage image = puzzle::testing::renderOffscreen(Form{});
+  const QImage image = render(Form{});
   int yellow = 0, red = 0;
   for (int y = 0; y < kClientHeight; ++y)
     for (int x = 0; x < kClientWidth; ++x) {
@@ -85,7 +89,7 @@ TEST(LevelScreen, SevenByThreeShowsTilesSeamsAndTheSpareTile) {
   Form form;
   Pcg32Sequence seq;
   menubirkaprincess7x3_Click(form, seq);
-  const QImage image = puzzle::testing::renderOffscreen(form);
+  const QImage image = render(form);
   expectBoardAreaMatches(form, image);
   // The seam at y 235 runs in black through the "Right places" label.
   for (int x = 792; x < 870; ++x) EXPECT_EQ(image.pixel(x, 235), qRgb(0, 0, 0)) << x;
@@ -96,11 +100,33 @@ TEST(LevelScreen, SevenByThreeShowsTilesSeamsAndTheSpareTile) {
   }
 }
 
+// "Right places" stands on its baseline at y 234, so the descenders of its
+// "g" and "p" reach below the seam at y 235, which cuts through them.
+TEST(LevelScreen, TheSeamCutsTheDescendersOfRightPlaces) {
+  Form form;
+  Pcg32Sequence seq;
+  menubirkaprincess7x3_Click(form, seq);
+  const QImage image = render(form);
+  const auto ink = [&](int x, int y) {
+    const QRgb p = image.pixel(x, y);
+    return qRed(p) >= 64 && qBlue(p) == 0 && std::abs(2 * qGreen(p) - qRed(p)) <= 3;
+  };
+  int cuts = 0;  // runs of columns with ink just above and just below the seam
+  bool previous = false;
+  for (int x = 792; x < 870; ++x) {
+    EXPECT_EQ(image.pixel(x, 235), qRgb(0, 0, 0)) << x;
+    const bool cut = ink(x, 234) && ink(x, 236);
+    cuts += cut && !previous;
+    previous = cut;
+  }
+  EXPECT_GE(cuts, 2) << "the seam cuts through the \"g\" and the \"p\"";
+}
+
 TEST(LevelScreen, SixByFiveLeavesColumnZeroBlack) {
   Form form;
   Pcg32Sequence seq;
   menusiljafestival6x5_Click(form, seq);
-  expectBoardAreaMatches(form, puzzle::testing::renderOffscreen(form));
+  expectBoardAreaMatches(form, render(form));
 }
 
 // Finished, every tile at home without seams: the whole picture, exact.
@@ -114,7 +140,7 @@ TEST(LevelScreen, AFinishedBoardShowsEachPictureWhole) {
                                          "28 29 30 31 32 33  . | 34"});
     kClickHandlers[idx(ferry)](form, 34);
     ASSERT_EQ(form.lblhits.text, "Ready!");
-    const QImage image = puzzle::testing::renderOffscreen(form);
+    const QImage image = render(form);
     EXPECT_EQ(image.copy(70, 135, 700, 500), picture(ferry)) << row(ferry).code;
   }
 }
@@ -125,7 +151,7 @@ TEST(LevelScreen, LabelsShowTheirTextWithinTheirBoxes) {
   Pcg32Sequence seq;
   menumariella7x5_Click(form, seq);
   form.lblhits.text = " 35";
-  const QImage image = puzzle::testing::renderOffscreen(form);
+  const QImage image = render(form);
   for (const Rect& box : {kRightRect, kHitsRect}) {
     int orange = 0;
     for (int y = box.y; y < box.y + box.h; ++y)

@@ -7,10 +7,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <utility>
 
 #include "board/levels.h"
 #include "window/boardview.h"
 #include "window/embeddedfont.h"
+#include "window/labelfont.h"
 #include "invariants.h"
 #include "window/puzzlewindow.h"
 
@@ -29,7 +31,7 @@ std::vector<int> markedItems(const frmkmrtolvane& w) {
   return marked;
 }
 
-// The labels use the heavy face built into the program at both sizes.
+// The replacement is the heavy face built into the program, at both sizes.
 TEST(LabelFont, IsTheEmbeddedBlackFaceAtSixteenAndTwentyOnePixels) {
   for (int pixels : {16, 21}) {
     const QFontInfo info(embeddedFont(pixels));
@@ -38,6 +40,23 @@ TEST(LabelFont, IsTheEmbeddedBlackFaceAtSixteenAndTwentyOnePixels) {
     EXPECT_EQ(info.pixelSize(), pixels);
     EXPECT_FALSE(info.italic());
   }
+}
+
+// The replacement is set on the baseline of Arial Black, whose ascent is
+// about 1.1 em.
+TEST(LabelFont, TheReplacementStandsOnArialBlacksBaseline) {
+  for (const auto& [pixels, baseline] : {std::pair{16, 18}, std::pair{21, 23}}) {
+    const LabelFont font = labelFont(LabelTypeface::replacement, pixels);
+    EXPECT_EQ(QFontInfo(font.font).family().toStdString(), "Lato");
+    EXPECT_EQ(font.baseline, baseline) << pixels;
+  }
+}
+
+// Arial Black is taken where the system draws that very font, never where
+// fontconfig would only substitute another for the name.
+TEST(LabelFont, ArialBlackIsTakenExactlyWhereTheSystemHasIt) {
+  const bool installed = QFontInfo(QFont(QStringLiteral("Arial Black"))).family() == QStringLiteral("Arial Black");
+  EXPECT_EQ(availableTypeface() == LabelTypeface::arialBlack, installed);
 }
 
 struct Shown : ::testing::Test {
