@@ -30,13 +30,28 @@ int firstBlackRowBelowBand(const QImage& window) {
 
 }  // namespace
 
-PuzzleSession::PuzzleSession() : xdotool_(screen_.display()) {
+PuzzleSession::PuzzleSession(Desktop desktop) : xdotool_(screen_.display()) {
+  if (desktop == Desktop::openbox) startWindowManager();
   program_ = std::make_unique<ChildProcess>(
       Launch{{FERRY_PROGRAM}, environmentWith({"DISPLAY=" + screen_.display(), "QT_QPA_PLATFORM=xcb"})});
-  const unsigned long window = xdotool_.findWindow("^KELDORAN: TOLVANE$", kStartTimeout);
-  window_ = screen_.windowGeometry(window);
-  xdotool_.focus(window);
+  windowId_ = xdotool_.findWindow("^KELDORAN: TOLVANE$", kStartTimeout);
+  window_ = screen_.windowGeometry(windowId_);
+  xdotool_.focus(windowId_);
   waitForFirstFrame();
+}
+
+// Ready once it has taken charge of the screen. Without a session manager,
+// which the test's machine lacks.
+void PuzzleSession::startWindowManager() {
+  windowManager_ = std::make_unique<ChildProcess>(
+      Launch{{OPENBOX_PROGRAM, "--sm-disable"}, environmentWith({"DISPLAY=" + screen_.display()})});
+  const Clock::time_point deadline = Clock::now() + kStartTimeout;
+  while (!screen_.windowManagerRuns()) {
+    if (const std::optional<int> status = windowManager_->exitStatus())
+      throw std::runtime_error("openbox ended at its start: " + describeStatus(*status));
+    if (Clock::now() > deadline) throw std::runtime_error("openbox did not take charge of the screen in time");
+    std::this_thread::sleep_for(kCaptureInterval);
+  }
 }
 
 // Drawn means: the menu bar stands above a black client area, in which the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "virtual_screen.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace e2e {
 
@@ -45,6 +47,25 @@ std::string readDisplayNumber(int fd, ChildProcess& xvfb) {
     text.append(buffer, static_cast<std::size_t>(n));
   }
   return text.substr(0, text.find('\n'));
+}
+
+// A property's 32-bit items (as Xlib hands them over: in longs).
+std::vector<long> longs(Display* d, Window window, const char* property, Atom type, long count) {
+  xError = false;
+  Atom actualType = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool ok = XGetWindowProperty(d, window, XInternAtom(d, property, False), 0, count, False, type, &actualType,
+                                     &format, &items, &after, &data) == Success;
+  XSync(d, False);
+  std::vector<long> result;
+  if (ok && !xError && actualType == type && format == 32) {
+    const auto* values = reinterpret_cast<const long*>(data);
+    result.assign(values, values + items);
+  }
+  if (data != nullptr) XFree(data);
+  return result;
 }
 
 }  // namespace
@@ -89,6 +110,21 @@ QRect VirtualScreen::windowGeometry(unsigned long window) const {
   XSync(connection_, False);
   if (!ok || xError) throw std::runtime_error("no geometry for window " + std::to_string(window));
   return {x, y, attributes.width, attributes.height};
+}
+
+std::optional<QMargins> VirtualScreen::frameExtents(unsigned long window) const {
+  const std::vector<long> e = longs(connection_, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+  if (e.size() != 4) return std::nullopt;
+  // left, right, top, bottom
+  return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
+}
+
+// The root names the manager's check window, which names itself.
+bool VirtualScreen::windowManagerRuns() const {
+  const std::vector<long> check =
+      longs(connection_, DefaultRootWindow(connection_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
+  return check.size() == 1 &&
+         longs(connection_, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1) == check;
 }
 
 QPoint VirtualScreen::pointer() const {

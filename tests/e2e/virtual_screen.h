@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QRect>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "child_process.h"
@@ -28,6 +30,10 @@ class VirtualScreen {
   QSize size() const;
   // The window's place and size on the screen, in screen pixels.
   QRect windowGeometry(unsigned long window) const;
+  // The frame a window manager has put around the window, as it tells it.
+  std::optional<QMargins> frameExtents(unsigned long window) const;
+  // Whether a window manager has taken charge of the screen.
+  bool windowManagerRuns() const;
   // Where the pointer stands, in screen pixels.
   QPoint pointer() const;
   // What the screen shows in `area`, as the X server holds it.

@@ -9,6 +9,13 @@ namespace {
 
 constexpr auto kCommandTimeout = std::chrono::seconds(20);
 
+// "mousemove --sync" waits for the pointer to move, for 15 s if it is there
+// already: no move where it is.
+std::vector<std::string> pointerTo(QPoint screenPoint, QPoint pointer) {
+  if (screenPoint == pointer) return {};
+  return {"mousemove", "--sync", std::to_string(screenPoint.x()), std::to_string(screenPoint.y())};
+}
+
 }  // namespace
 
 Xdotool::Xdotool(const std::string& display) : env_(environmentWith({"DISPLAY=" + display})) {}
@@ -35,14 +42,31 @@ void Xdotool::focus(unsigned long window) const {
 
 void Xdotool::key(const std::string& name) const { run({"key", name}, kCommandTimeout); }
 
-// "mousemove --sync" waits for the pointer to move, for 15 s if it is there
-// already. "click --delay 0": no pause after the click.
+// "click --delay 0": no pause after the click.
 void Xdotool::click(QPoint screenPoint, QPoint pointer) const {
-  std::vector<std::string> args{"click", "--delay", "0", "1"};
-  if (screenPoint != pointer)
-    args.insert(args.begin(),
-                {"mousemove", "--sync", std::to_string(screenPoint.x()), std::to_string(screenPoint.y())});
+  std::vector<std::string> args = pointerTo(screenPoint, pointer);
+  args.insert(args.end(), {"click", "--delay", "0", "1"});
   run(args, kCommandTimeout);
+}
+
+void Xdotool::press(QPoint screenPoint, QPoint pointer) const {
+  std::vector<std::string> args = pointerTo(screenPoint, pointer);
+  args.insert(args.end(), {"mousedown", "1"});
+  run(args, kCommandTimeout);
+}
+
+void Xdotool::moveHeld(QPoint screenPoint, QPoint pointer) const {
+  const std::vector<std::string> args = pointerTo(screenPoint, pointer);
+  if (!args.empty()) run(args, kCommandTimeout);
+}
+
+void Xdotool::release() const { run({"mouseup", "1"}, kCommandTimeout); }
+
+void Xdotool::resizeThenMove(unsigned long window, QSize size, QPoint screenPoint) const {
+  const std::string id = std::to_string(window);
+  run({"windowsize", id, std::to_string(size.width()), std::to_string(size.height()), "windowmove", id,
+       std::to_string(screenPoint.x()), std::to_string(screenPoint.y())},
+      kCommandTimeout);
 }
 
 }  // namespace e2e

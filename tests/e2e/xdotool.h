@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ class Xdotool {
   // A left click at a point of the screen, where the pointer now stands at
   // `pointer`.
   void click(QPoint screenPoint, QPoint pointer) const;
+  // The left button pressed at a point of the screen, the pointer moved on
+  // with the button held, and the button let go.
+  void press(QPoint screenPoint, QPoint pointer) const;
+  void moveHeld(QPoint screenPoint, QPoint pointer) const;
+  void release() const;
+  // The window resized to `size` and moved to `screenPoint` at once, as
+  // another program may ask the window manager to.
+  void resizeThenMove(unsigned long window, QSize size, QPoint screenPoint) const;
 
  private:
   std::string run(const std::vector<std::string>& args, Clock::duration timeout) const;
