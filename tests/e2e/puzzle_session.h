@@ -45,6 +45,8 @@ class PuzzleSession {
   // The frame around the window as the window manager tells it; none on a
   // bare screen.
   QMargins frameExtents() const { return screen_.frameExtents(windowId_).value_or(QMargins()); }
+  const VirtualScreen& screen() const { return screen_; }
+  unsigned long windowId() const { return windowId_; }
   // The height of the band at the window's top above the first black row.
   int menuBarHeight() const { return menuBar_; }
 

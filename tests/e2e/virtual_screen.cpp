@@ -127,6 +127,20 @@ bool VirtualScreen::windowManagerRuns() const {
          longs(connection_, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1) == check;
 }
 
+std::vector<long> VirtualScreen::motifHints(unsigned long window) const {
+  const Atom hints = XInternAtom(connection_, "_MOTIF_WM_HINTS", False);
+  return longs(connection_, window, "_MOTIF_WM_HINTS", hints, 5);
+}
+
+void VirtualScreen::writeMotifHints(unsigned long window, const std::vector<long>& hints) const {
+  xError = false;
+  const Atom atom = XInternAtom(connection_, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(connection_, window, atom, atom, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(hints.data()),
+                  static_cast<int>(hints.size()));
+  XSync(connection_, False);
+  if (xError) throw std::runtime_error("cannot write the Motif WM hints of window " + std::to_string(window));
+}
+
 QPoint VirtualScreen::pointer() const {
   Window root = 0, child = 0;
   int x = 0, y = 0, windowX = 0, windowY = 0;

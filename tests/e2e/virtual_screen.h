@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 
@@ -34,6 +35,11 @@ class VirtualScreen {
   std::optional<QMargins> frameExtents(unsigned long window) const;
   // Whether a window manager has taken charge of the screen.
   bool windowManagerRuns() const;
+  // The window's Motif WM hints (flags, functions, decorations, input
+  // mode, status), as the window manager reads them, and a rewrite of them
+  // as another client may make.
+  std::vector<long> motifHints(unsigned long window) const;
+  void writeMotifHints(unsigned long window, const std::vector<long>& hints) const;
   // Where the pointer stands, in screen pixels.
   QPoint pointer() const;
   // What the screen shows in `area`, as the X server holds it.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "puzzle_session.h"
 
@@ -86,6 +87,30 @@ TEST(UnderAWindowManager, AResizeFollowedAtOnceByAMoveIsPutBack) {
   }
   ASSERT_EQ(describe(now), describe(resized)) << "the window kept the new size at its old place";
   expectStays(session, resized, "once put back");
+}
+
+// The Motif WM hints: the functions word leaves out move (bit 2) and keeps
+// resize, minimise, maximise and close.
+constexpr long kFunctionsBit = 1 << 0;
+constexpr long kMoveFunction = 1 << 2;
+constexpr long kResizeMinimiseMaximiseClose = (1 << 1) | (1 << 3) | (1 << 4) | (1 << 5);
+
+std::string functionsOf(const std::vector<long>& hints) {
+  return hints.size() == 5 && (hints[0] & kFunctionsBit) ? std::to_string(hints[1]) : "none";
+}
+
+TEST(UnderAWindowManager, TheWindowTakesBackTheMoveFunctionWhereverItIsWrittenIn) {
+  PuzzleSession session(Desktop::openbox);
+  const auto functions = [&] { return functionsOf(session.screen().motifHints(session.windowId())); };
+  const std::string unmovable = std::to_string(kResizeMinimiseMaximiseClose);
+  EXPECT_EQ(functions(), unmovable);
+
+  // As Qt writes them whenever it sets the window's flags: move included.
+  session.screen().writeMotifHints(session.windowId(),
+                                   {kFunctionsBit | 2, kResizeMinimiseMaximiseClose | kMoveFunction, 0x7e, 0, 0});
+  const Clock::time_point deadline = Clock::now() + e2e::kStepTimeout;
+  while (functions() != unmovable && Clock::now() < deadline) std::this_thread::sleep_for(kWatchInterval);
+  EXPECT_EQ(functions(), unmovable);
 }
 
 }  // namespace
