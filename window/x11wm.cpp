@@ -94,8 +94,7 @@ void declareUnmovable(WId window) {
   if (!c) return;
   const xcb_atom_t motifHints = atoms(c).motifHints;
   const auto id = static_cast<xcb_window_t>(window);
-  if (words(c, id, motifHints, motifHints, 5) == std::vector<std::uint32_t>(kUnmovableHints.begin(), kUnmovableHints.end()))
-    return;
+  if (std::ranges::equal(words(c, id, motifHints, motifHints, 5), kUnmovableHints)) return;
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, motifHints, motifHints, 32, kUnmovableHints.size(),
                       kUnmovableHints.data());
   xcb_flush(c);
@@ -138,13 +137,15 @@ std::optional<QMargins> frameExtents(WId window) {
   return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
 }
 
+// Runs for every event the window gets, pointer motion included: the cheap
+// tests come first.
 PropertyChange propertyChange(const void* message, WId window) {
-  xcb_connection_t* c = connection();
-  if (!c) return PropertyChange::none;
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return PropertyChange::none;
   const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
   if (notify->window != static_cast<xcb_window_t>(window)) return PropertyChange::none;
+  xcb_connection_t* c = connection();
+  if (!c) return PropertyChange::none;
   const Atoms& a = atoms(c);
   if (notify->atom == a.motifHints) return PropertyChange::motifHints;
   if (notify->atom == a.frameExtents) return PropertyChange::frameExtents;
